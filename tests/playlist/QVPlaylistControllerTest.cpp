@@ -141,6 +141,77 @@ TEST(QVPlaylistController, an_empty_list_leads_to_the_open_panel) {
     EXPECT_EQ(rig.openPanel.opens, 2);
 }
 
+TEST(QVPlaylistController, entries_are_moved_and_removed_by_hand_around_the_current_one) {
+    const struct {
+        std::vector<std::uint32_t> moved;
+        std::uint32_t before;
+        const char* after;
+        std::uint32_t current;
+    } moves[] = {
+        {{0}, 5, "b c d e a", 1}, {{4}, 0, "e a b c d", 3}, {{1, 3}, 5, "a c e b d", 1}, {{0, 4}, 2, "b a e c d", 3},
+        {{2}, 0, "c a b d e", 0}, {{1}, 1, "a b c d e", 2}, {{9}, 0, "a b c d e", 2},    {{0}, 99, "b c d e a", 1},
+    };
+    for (const auto& c : moves) {
+        PlaylistRig rig;
+        rig.add({"a.avi", "b.avi", "c.avi", "d.avi", "e.avi"});
+        rig.playlist.play(2);
+        Posts<QVPlaylistChangedNotification> changes(rig.settings.notifications);
+        Posts<QVPlaylistMovieChangedNotification> movies(rig.settings.notifications);
+        rig.playlist.moveEntries(c.moved, c.before);
+        EXPECT_EQ(rig.order().toStdString(), c.after);
+        EXPECT_EQ(rig.playlist.index(), c.current);
+        EXPECT_EQ(changes.count, rig.order() == "a b c d e" ? 0 : 1);
+        EXPECT_EQ(movies.count, 0) << "the movie plays on";
+    }
+    PlaylistRig rig;
+    rig.add({"a.avi", "b.avi", "c.avi", "d.avi", "e.avi"});
+    rig.playlist.play(2);
+    EXPECT_TRUE(rig.playlist.removeEntries({0, 2, 4, 77}));
+    EXPECT_EQ(rig.order(), "b c d") << "the current one stays";
+    EXPECT_EQ(rig.playlist.index(), 1U);
+    EXPECT_FALSE(rig.playlist.removeEntries({1}));
+    rig.playlist.playNext();
+    EXPECT_EQ(rig.playlist.currentInfoAsString(), "d.avi (3/3)");
+    // The order by hand holds until the list is arranged.
+    rig.playlist.moveEntries({0}, 3);
+    EXPECT_EQ(rig.order(), "c d b");
+    rig.settings.defaults().setInteger(Arrangement::sorted, kQVPlaylistDefaultArrangement);
+    rig.changePreference(kQVPlaylistDefaultArrangement);
+    EXPECT_EQ(rig.order(), "b c d");
+}
+
+TEST(QVPlaylistController, a_movie_that_fails_to_play_is_reported) {
+    PlaylistRig rig;
+    rig.add({"a.avi", "b.avi"});
+    rig.post(QVMovieFailedNotification{rig.playlist.movie()});
+    EXPECT_TRUE(rig.desktop.alerts.empty()) << "not from inside the player";
+    rig.settings.runLoop.runPending();
+    ASSERT_EQ(rig.desktop.alerts.size(), 1U);
+    EXPECT_EQ(rig.desktop.alerts[0].title, localizedFormat("QTUnableToOpenFileError", {"a.avi"}));
+}
+
+TEST(OpeningReport, each_cause_has_a_sentence_of_its_own) {
+    using namespace platform::movieError;
+    QSet<QString> sentences;
+    const std::vector<std::int16_t> errors{
+        fileNotFound,  fileEmpty,          notAFile,          permissionDenied,
+        invalidMovie,  timedOut,           noMediaHandler,    unknownScheme,
+        unknownHost,   hostUnreachable,    connectionRefused, connectionFailed,
+        needsRanges,   serverAsksForLogin, serverForbids,     serverHasNoSuchFile,
+        serverRefuses, serverFails,        couldNotOpen,      OpeningReport::noMoviesInFolder};
+    for (const std::int16_t error : errors)
+        sentences.insert(OpeningReport::reason(error));
+    EXPECT_EQ(static_cast<std::size_t>(sentences.size()), errors.size());
+    EXPECT_EQ(OpeningReport::place(QUrl("http://me:secret@host/dir/film.mp4?x=1")), "http://host/dir/film.mp4?x=1");
+
+    QList<OpeningFailure> many;
+    for (int i = 0; i < 100; ++i)
+        many.append({url(QString::number(i)), fileNotFound});
+    const QString message = OpeningReport::failed(many).message;
+    EXPECT_EQ(message.count(u'\n'), 9) << "it fits a screen";
+    EXPECT_TRUE(message.endsWith(localizedFormat("AndMoreMessage", {"91"})));
+}
+
 // Addresses that hang
 
 namespace {
